@@ -1,0 +1,68 @@
+// A file of fixed-length records, numbered from 1. Records that are read or written in ascending
+// order travel in blocks of a fixed size.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "services/file_descriptor.h"
+
+namespace deskbase {
+
+class RandomAccessFile {
+ public:
+  static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
+
+  // A missing file is created empty.
+  RandomAccessFile(std::string_view name, std::size_t record_length);
+
+  // Bytes beyond the end of the file read as NUL. Returns the record buffer.
+  std::string_view ReadRecord(std::int32_t number);
+
+  // The record read last, or NULs before the first read. The view lasts until the next read.
+  std::string_view record_buffer() const {
+    return std::string_view(read_.bytes).substr(record_start_, record_length_);
+  }
+
+  // The record may wait in a buffer, so its failure may be raised by any later operation, Sync and
+  // Close at the latest. A write that fails leaves the file no longer than it was.
+  void WriteRecord(std::int32_t number, std::string_view record);
+
+  std::int64_t LengthInBytes();
+
+  // Afterwards what has been written would survive a power cut.
+  void Sync() { WriteOut(unwritten_.bytes.size(), Reach::kDisk); }
+
+  // A file that is destroyed without this drops what it has buffered.
+  void Close();
+
+ private:
+  enum class Reach { kSystem, kDisk };
+
+  // Neighbouring bytes of the file.
+  struct Block {
+    std::int64_t End() const { return offset + static_cast<std::int64_t>(bytes.size()); }
+
+    std::int64_t offset = 0;
+    std::string bytes;
+  };
+
+  std::int64_t OffsetOf(std::int32_t number) const;
+  void ReadBlock(std::int64_t offset);
+  void Flush();
+  void WriteOut(std::size_t count, Reach reach);
+
+  FileDescriptor file_;
+  std::size_t record_length_;
+
+  Block read_;
+  bool read_is_current_ = false;
+  std::size_t record_start_ = 0;  // Of the record buffer, in `read_`.
+
+  Block unwritten_;
+  std::int64_t length_before_writes_ = 0;  // Of the file, when the buffer was last empty.
+};
+
+}  // namespace deskbase
