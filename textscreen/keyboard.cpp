@@ -1,0 +1,37 @@
+#include "textscreen/keyboard.h"
+
+namespace deskbase {
+
+std::optional<KeyPress> Keyboard::PollKey() {
+  CheckForBreak();
+  if (typed_ahead_.empty()) return std::nullopt;
+  return ReadKey();
+}
+
+KeyPress Keyboard::ReadKey() {
+  const KeyPress key = ReadKeyVerbatim();
+  if (key == kBreakKey) throw Break();
+  return key;
+}
+
+KeyPress Keyboard::ReadKeyVerbatim() {
+  screen_.Present();
+  if (typed_ahead_.empty()) return device_.AwaitKey();
+  const KeyPress key = typed_ahead_.front();
+  typed_ahead_.pop_front();
+  return key;
+}
+
+void Keyboard::CheckForBreak() {
+  screen_.Present();
+  while (const std::optional<KeyPress> key = device_.PollKey()) {
+    if (key == kBreakKey) {
+      // The key stays, so that the break outlasts a failure in the job's clearing up.
+      typed_ahead_ = {kBreakKey};
+      throw Break();
+    }
+    typed_ahead_.push_back(*key);
+  }
+}
+
+}  // namespace deskbase
