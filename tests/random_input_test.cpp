@@ -2,7 +2,7 @@
 // the test's time limit are the judges. DESKBASE_RANDOM_KEYS sets how many keys are pressed, and
 // DESKBASE_RANDOM_SEED which.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "recorddb/start_program.h"
 #include "services/program_control.h"
 #include "tests/support/catalogue.h"
+#include "tests/support/running_program.h"
 #include "textscreen/terminal/key_decoder.h"
 #include "textscreen/terminal/painter.h"
 
@@ -109,6 +110,23 @@ TEST(RandomInput, NeitherCrashesNorHangsNorShortensACatalogue) {
     } catch (const ProgramEnd&) {
     }
     ASSERT_GE(ReadFile(build.record_file).size() / build.record_length, whole_records) << run;
+  }
+}
+
+// Far fewer keys, since every error tone takes its time here.
+TEST(RandomInput, LeavesTheBuiltProgramsAbleToGiveTheTerminalBack) {
+  Chance chance(Setting("DESKBASE_RANDOM_SEED", 1));
+  for (const char* name : {"cdbase", "addrbase", "bookbase", "dateinfo"}) {
+    const TemporaryFolder folder;
+    for (const Build& build : kBuilds) LayOutFiles(build, chance);
+    std::string bytes;
+    for (int i = 0; i < 200; ++i) bytes += chance.TerminalInput();
+
+    RunningProgram program(name);
+    ASSERT_TRUE(program.AwaitText("MAIN MENU"));
+    program.Type(bytes + "\x1C\x03");  // One of the two is a break on any screen.
+    EXPECT_THAT(program.AwaitEnd(), testing::AnyOf(0, 130)) << name;
+    EXPECT_TRUE(program.IsTerminalRestored()) << name;
   }
 }
 
