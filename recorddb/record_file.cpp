@@ -52,6 +52,8 @@ void RecordFile::DropSetAside() {
 
 void RecordFile::PutBackSetAside() {
   if (!IsSetAside()) return;
+  // A rename command may have outlived the sort. It must find nothing to put in the file's place.
+  FileSystem::RemoveLeftover(profile_.work_file_name);
   FileSystem::RenameFile(SetAsideName(), profile_.record_file_name);
   FileSystem::SyncFolder();
 }

@@ -38,7 +38,6 @@ void SortWorkFile::Settle() {
     if (record_file.IsSetAside()) KeepLatestPass();
   } catch (const ProgramError&) {
     record_file.PutBackSetAside();
-    FileSystem::RemoveLeftover(database_.profile.work_file_name);
     throw;
   }
   FileSystem::RemoveLeftover(database_.profile.work_file_name);

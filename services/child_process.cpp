@@ -21,42 +21,49 @@ void CheckSpawnStep(int error) {
   if (error != 0) throw std::system_error(error, std::generic_category());
 }
 
-// Which of our descriptors the child gets as which of its own.
-class Redirections {
+// The owner of one of the two objects that say how posix_spawn is to start a program.
+template <typename Settings, int (*Initialise)(Settings*), int (*Destroy)(Settings*)>
+class SpawnSettings {
  public:
-  Redirections() { CheckSpawnStep(posix_spawn_file_actions_init(&actions_)); }
-  Redirections(const Redirections&) = delete;
-  Redirections& operator=(const Redirections&) = delete;
-  ~Redirections() { posix_spawn_file_actions_destroy(&actions_); }
+  SpawnSettings() { CheckSpawnStep(Initialise(&settings_)); }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+  ~SpawnSettings() { Destroy(&settings_); }
 
-  void Add(const FileDescriptor& ours, int childs) {
-    CheckSpawnStep(posix_spawn_file_actions_adddup2(&actions_, ours.number(), childs));
-  }
-  const posix_spawn_file_actions_t* actions() const { return &actions_; }
+  Settings* get() { return &settings_; }
 
  private:
-  posix_spawn_file_actions_t actions_{};
+  Settings settings_{};
 };
+
+using FileActions = SpawnSettings<posix_spawn_file_actions_t, posix_spawn_file_actions_init,
+                                  posix_spawn_file_actions_destroy>;
+using Attributes = SpawnSettings<posix_spawnattr_t, posix_spawnattr_init, posix_spawnattr_destroy>;
 
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> words, const FileDescriptor& input,
                            const FileDescriptor& output) {
-  Redirections redirections;
-  redirections.Add(input, STDIN_FILENO);
-  redirections.Add(output, STDOUT_FILENO);
-  redirections.Add(output, STDERR_FILENO);
+  FileActions actions;
+  CheckSpawnStep(posix_spawn_file_actions_adddup2(actions.get(), input.number(), STDIN_FILENO));
+  CheckSpawnStep(posix_spawn_file_actions_adddup2(actions.get(), output.number(), STDOUT_FILENO));
+  CheckSpawnStep(posix_spawn_file_actions_adddup2(actions.get(), output.number(), STDERR_FILENO));
+  // A process group of its own, so that what it starts can be killed with it.
+  Attributes attributes;
+  CheckSpawnStep(posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETPGROUP));
 
   std::vector<char*> arguments;
   arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   CheckSpawnStep(
-      posix_spawnp(&id_, arguments[0], redirections.actions(), nullptr, arguments.data(), environ));
+      posix_spawnp(&id_, arguments[0], actions.get(), attributes.get(), arguments.data(), environ));
 }
 
 ChildProcess::~ChildProcess() {
-  if (!EndsWithin(kGracePeriod) && kill(id_, SIGKILL) == 0) {
+  if (ended_) return;
+  const bool ended_by_itself = EndsWithin(kGracePeriod);
+  if (kill(-id_, SIGKILL) == 0 && !ended_by_itself) {
     RetryInterrupted([&] { return waitpid(id_, nullptr, 0); });
   }
 }

@@ -9,6 +9,7 @@
 
 #include "services/break.h"
 #include "services/file_descriptor.h"
+#include "services/signal_handler.h"
 
 namespace deskbase {
 
@@ -21,7 +22,8 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // A child that still runs gets a moment to finish, and is then killed.
+  // A child that still runs gets a moment to finish, and is then killed with all that it has
+  // started.
   ~ChildProcess();
 
   bool HasEnded();
@@ -32,6 +34,8 @@ class ChildProcess {
  private:
   bool EndsWithin(std::chrono::milliseconds limit);
 
+  // Were the signal ignored, the system would throw the exit status away.
+  SignalHandler child_signal_{{SIGCHLD}, SIG_DFL};
   pid_t id_ = 0;
   bool ended_ = false;
   bool succeeded_ = false;

@@ -1,6 +1,9 @@
 #include "recorddb/sort_records.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -148,6 +151,29 @@ TEST(SortRecords, KeepsTheLatestWholePassAtABreak) {
     EXPECT_EQ(books.Keys(), passes[done]);
     EXPECT_THAT(FileNames(), ElementsAre("bprodata.dat", "brecord.dat"));
   }
+}
+
+TEST(SortRecords, LeavesNoPartOfTheRenameCommandRunningAfterABreak) {
+  Catalogue books(kBooks, {"B", "A"});
+  const EnvironmentVariable interpreter("COMSPEC", "./interpreter");
+  WriteScript("interpreter", "(touch started; sleep 100; mv temp.dat brecord.dat) >alive; true");
+  ASSERT_EQ(mkfifo("alive", 0600), 0);
+  const FileDescriptor alive = FileDescriptor::Open("alive", O_RDONLY | O_NONBLOCK);
+  books.device.on_poll = [] {
+    if (fs::exists("started")) throw Break();
+  };
+  EXPECT_THROW(books.Run(SortRecords), Break);
+  EXPECT_THAT(books.Keys(), ElementsAre("A", "B"));
+  EXPECT_TRUE(alive.IsReadyWithin(POLLIN, std::chrono::seconds(30)));  // Its last writer has gone.
+}
+
+TEST(SortRecords, ThatWasCutOffIsUndoneWithItsWorkFile) {
+  Catalogue books(kBooks, {"A"});
+  WriteFile("brecord.dat.unsorted", kBooks.RecordsWith({"B", "A"}));
+  WriteFile("temp.dat", kBooks.RecordsWith({"A", "B"}));
+  EXPECT_TRUE(books.Run(BrowseRecords, {kEsc}));
+  EXPECT_THAT(books.Keys(), ElementsAre("B", "A"));
+  EXPECT_THAT(FileNames(), ElementsAre("bprodata.dat", "brecord.dat"));
 }
 
 TEST(SortRecords, SyncsOnlyAtItsStartAndBeforeTheSetAsideFileGoes) {

@@ -51,6 +51,7 @@ TEST_F(Printing, AppendsToTheFileLineByLine) {
 }
 
 TEST_F(Printing, WithoutThePortIsOneJobThatStartsWithTheFirstByte) {
+  const SignalHandler inherited({SIGCHLD}, SIG_IGN);
   Printer(no_break).Close();
   EXPECT_FALSE(fs::exists("jobs"));
 
