@@ -19,8 +19,7 @@ void RecordFile::StoreRecord(int number, const Record& record) {
   // A record is no safer than its file's name, which is fresh when Open created or put back the
   // file.
   FileSystem::SyncFolder();
-  slot_.Records().WriteRecord(number, record.bytes);
-  slot_.Records().Sync();
+  slot_.Records().StoreRecord(number, record.bytes);
 }
 
 std::int64_t RecordFile::WholeRecordCount() {

@@ -41,7 +41,23 @@ void RandomAccessFile::WriteRecord(std::int32_t number, std::string_view record)
   unwritten_.bytes += record;
   read_is_current_ = false;
   // Exactly a block, though that splits a record: whole pages cost the system much less.
-  if (unwritten_.bytes.size() >= kBlockSize) WriteOut(kBlockSize, Reach::kSystem);
+  if (unwritten_.bytes.size() >= kBlockSize) WriteOut(kBlockSize);
+}
+
+void RandomAccessFile::StoreRecord(std::int32_t number, std::string_view record) {
+  const std::int64_t offset = OffsetOf(number);
+  const std::int64_t old_length = LengthInBytes();
+  std::string old_bytes(record_length_, '\0');
+  old_bytes.resize(file_.ReadAt(offset, old_bytes));
+  try {
+    WriteRecord(number, record);
+    Flush();
+    file_.Sync();
+  } catch (const ProgramError&) {
+    if (file_.Length() > old_length) file_.Truncate(old_length);
+    file_.WriteAt(offset, old_bytes);
+    throw;
+  }
 }
 
 std::int64_t RandomAccessFile::LengthInBytes() {
@@ -68,18 +84,13 @@ void RandomAccessFile::ReadBlock(std::int64_t offset) {
   read_is_current_ = true;
 }
 
-void RandomAccessFile::Flush() {
-  if (!unwritten_.bytes.empty()) WriteOut(unwritten_.bytes.size(), Reach::kSystem);
-}
-
-void RandomAccessFile::WriteOut(std::size_t count, Reach reach) {
+void RandomAccessFile::WriteOut(std::size_t count) {
   try {
     file_.WriteAt(unwritten_.offset, std::string_view(unwritten_.bytes).substr(0, count));
-    if (reach == Reach::kDisk) file_.Sync();
   } catch (const ProgramError&) {
-    // What is reported as lost must not turn up in the file later, whole or in part.
+    // What has been reported as lost must not be written later after all.
     const Block lost = std::exchange(unwritten_, {});
-    if (count > 0 && lost.End() > length_before_writes_) file_.Truncate(length_before_writes_);
+    if (lost.End() > length_before_writes_) file_.Truncate(length_before_writes_);
     throw;
   }
   unwritten_.bytes.erase(0, count);

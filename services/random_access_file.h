@@ -26,21 +26,19 @@ class RandomAccessFile {
     return std::string_view(read_.bytes).substr(record_start_, record_length_);
   }
 
-  // The record may wait in a buffer, so its failure may be raised by any later operation, Sync and
-  // Close at the latest. A write that fails leaves the file no longer than it was.
+  // The record may wait in a buffer, so its failure may be raised by any later operation, Close at
+  // the latest. A write that fails leaves the file no longer than it was.
   void WriteRecord(std::int32_t number, std::string_view record);
 
-  std::int64_t LengthInBytes();
+  // Returns when the record would survive a power cut. A failure puts the old bytes back.
+  void StoreRecord(std::int32_t number, std::string_view record);
 
-  // Afterwards what has been written would survive a power cut.
-  void Sync() { WriteOut(unwritten_.bytes.size(), Reach::kDisk); }
+  std::int64_t LengthInBytes();
 
   // A file that is destroyed without this drops what it has buffered.
   void Close();
 
  private:
-  enum class Reach { kSystem, kDisk };
-
   // Neighbouring bytes of the file.
   struct Block {
     std::int64_t End() const { return offset + static_cast<std::int64_t>(bytes.size()); }
@@ -51,8 +49,8 @@ class RandomAccessFile {
 
   std::int64_t OffsetOf(std::int32_t number) const;
   void ReadBlock(std::int64_t offset);
-  void Flush();
-  void WriteOut(std::size_t count, Reach reach);
+  void Flush() { WriteOut(unwritten_.bytes.size()); }
+  void WriteOut(std::size_t count);
 
   FileDescriptor file_;
   std::size_t record_length_;

@@ -158,19 +158,25 @@ TEST(EditRecord, StoresTheChangedRecordUnderItsNumberAndReturnsToTheMenu) {
   }
 }
 
+// Changes both ends of the first record.
+const Script kEditBothEnds{kEnter, "e", "Jane", kPageDown, kCtrlEnd, "!", kCtrlF10};
+
 TEST(EditRecord, ReturnsOnlyWhenTheRecordIsOnTheDisk) {
-  const Script edit{kEnter, "e", kDown, kDown, "Anna", kCtrlF10};
-  {
-    Catalogue books(kBooks, {"Emma"});
-    EXPECT_THAT(DiskChangesOf([&] { books.Run(BrowseRecords, edit); }),
-                ElementsAre("fsync .", "pwrite brecord.dat", "fsync brecord.dat"));
-  }
+  Catalogue books(kBooks, {"Emma"});
+  EXPECT_THAT(DiskChangesOf([&] { books.Run(BrowseRecords, kEditBothEnds); }),
+              ElementsAre("fsync .", "pwrite brecord.dat", "fsync brecord.dat"));
+}
+
+TEST(EditRecord, StoresAllOrNothingWhenAnyStepFails) {
+  const std::string before = kBooks.RecordsWith({"Emma", "Sanditon"});
+  const std::string after = std::string(before).replace(0, 4, "Jane").replace(256, 1, "!");
   Ending ending = Ending::kRaised;
   for (int step = 0; ending != Ending::kUndisturbed; ++step) {
     Catalogue books(kBooks, {"Emma", "Sanditon"});
-    ending = RunWithFault(Fault::kLastingFailure, step, [&] { books.Run(BrowseRecords, edit); });
-    EXPECT_NE(ending, Ending::kReturned) << step;
-    EXPECT_THAT(books.Keys(), ElementsAre(testing::AnyOf("Emma", "Anna"), "Sanditon")) << step;
+    ending =
+        RunWithFault(Fault::kOneFailure, step, [&] { books.Run(BrowseRecords, kEditBothEnds); });
+    EXPECT_THAT(books.Records(), testing::AnyOf(after, ending == Ending::kRaised ? before : after))
+        << step;
   }
 }
 
