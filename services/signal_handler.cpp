@@ -5,7 +5,7 @@
 
 namespace deskbase {
 
-SignalHandler::SignalHandler(std::initializer_list<int> signals, void (*handler)(int)) {
+SignalHandler::SignalHandler(const std::vector<int>& signals, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <csignal>
-#include <initializer_list>
 #include <vector>
 
 namespace deskbase {
 
 class SignalHandler {
  public:
-  SignalHandler(std::initializer_list<int> signals, void (*handler)(int));
+  SignalHandler(const std::vector<int>& signals, void (*handler)(int));
   SignalHandler(const SignalHandler&) = delete;
   SignalHandler& operator=(const SignalHandler&) = delete;
   ~SignalHandler();

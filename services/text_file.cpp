@@ -16,7 +16,8 @@ bool IsLineEnd(char byte) { return byte == '\r' || byte == '\n'; }
 
 }  // namespace
 
-Reader::Reader(std::string_view name) : file_(FileDescriptor::Open(name, O_RDONLY)) {}
+// Non-blocking, or a pipe of that name would hold the program for ever.
+Reader::Reader(std::string_view name) : file_(FileDescriptor::Open(name, O_RDONLY | O_NONBLOCK)) {}
 
 std::int16_t Reader::ReadInteger() {
   std::optional<char> byte = ReadByte();

@@ -129,7 +129,7 @@ TEST_F(InATerminal, ABreakEndsTheWaitForAStalledPrinter) {
 }
 
 TEST_F(InATerminal, AFatalSignalGivesTheTerminalBack) {
-  for (const int signal : {SIGSEGV, SIGABRT}) {
+  for (const int signal : {SIGSEGV, SIGABRT, SIGRTMIN}) {
     RunningProgram program("bookbase");
     ASSERT_TRUE(AwaitMainScreen(program));
     program.Signal(signal);

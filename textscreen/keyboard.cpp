@@ -17,6 +17,8 @@ KeyPress Keyboard::ReadKey() {
 KeyPress Keyboard::ReadKeyVerbatim() {
   screen_.Present();
   if (typed_ahead_.empty()) return device_.AwaitKey();
+  // The device is asked all the same, since it may have a break to tell of.
+  if (const std::optional<KeyPress> later = device_.PollKey()) typed_ahead_.push_back(*later);
   const KeyPress key = typed_ahead_.front();
   typed_ahead_.pop_front();
   return key;

@@ -35,6 +35,14 @@ TEST(Keyboard, KeepsKeysTypedAheadButFindsABreakBehindThem) {
   EXPECT_THROW(keyboard.WaitForKey(), Break);
 }
 
+TEST(Keyboard, TakesASignalAheadOfTheKeysTypedAhead) {
+  Desk desk;
+  desk.device.Load({TypedAhead("a")});
+  desk.console.keyboard.CheckForBreak();
+  desk.device.on_poll = [] { throw Break(); };
+  EXPECT_THROW(desk.console.keyboard.ReadChar(), Break);
+}
+
 TEST(MessageBox, IsAnsweredByItsKeys) {
   using enum MessageBoxButtons;
   using enum MessageBoxResult;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <vector>
 
 #include "services/break.h"
 #include "services/file_descriptor.h"
@@ -46,6 +47,20 @@ bool SetModes(const termios& modes) {
   return RetryInterrupted([&] { return tcsetattr(STDIN_FILENO, TCSANOW, &modes); }) == 0;
 }
 
+// The signals that end a process, but for those that are a break or tell of a failed write.
+std::vector<int> FatalSignals() {
+  std::vector<int> signals{SIGABRT, SIGALRM, SIGBUS,  SIGFPE,  SIGILL,  SIGIO,     SIGPROF,
+                           SIGSEGV, SIGSYS,  SIGTRAP, SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU};
+#ifdef SIGPWR
+  signals.push_back(SIGPWR);
+#endif
+#ifdef SIGRTMIN
+  // Debuggers keep the last one for themselves.
+  for (int signal = SIGRTMIN; signal < SIGRTMAX; ++signal) signals.push_back(signal);
+#endif
+  return signals;
+}
+
 // A signal handler has no other way to find it.
 std::atomic<const TerminalMode*> mode_in_force = nullptr;
 
@@ -69,10 +84,7 @@ bool WriteToTerminal(std::string_view bytes) {
 }
 
 TerminalMode::TerminalMode(Dialect dialect)
-    : dialect_(dialect),
-      fatal_signals_({SIGABRT, SIGALRM, SIGBUS, SIGFPE, SIGILL, SIGPROF, SIGSEGV, SIGSYS, SIGTRAP,
-                      SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU},
-                     RestoreAndDie) {
+    : dialect_(dialect), fatal_signals_(FatalSignals(), RestoreAndDie) {
   if (tcgetattr(STDIN_FILENO, &original_) == -1) throw Break();
   mode_in_force = this;
   if (!SetModes(Raw(original_)) || !WriteToTerminal(kEnterScreen)) {
