@@ -10,9 +10,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Esc must feel instant. Anything further begun is most likely a sequence held up on its way.
-constexpr auto kEscapePatience = 40ms;
-constexpr auto kSequencePatience = 500ms;
+// What may be a whole key, such as Esc or Alt+O, must feel instant and not swallow the keys after
+// it. Anything else that is unfinished has most likely been held up on its way.
+constexpr auto kShortPatience = 40ms;
+constexpr auto kLongPatience = 500ms;
 
 // Longer than any key's. Further bytes are swallowed, but not kept.
 constexpr std::size_t kLongestSequence = 16;
@@ -39,7 +40,9 @@ void KeyDecoder::Feed(char byte) {
 
 std::optional<std::chrono::milliseconds> KeyDecoder::Patience() const {
   if (state_ == State::kBetweenKeys) return std::nullopt;
-  return state_ == State::kAfterEscape ? kEscapePatience : kSequencePatience;
+  const bool needs_more =
+      state_ == State::kInCharacter || (state_ == State::kInSequence && unfinished_ != "O");
+  return needs_more ? kLongPatience : kShortPatience;
 }
 
 void KeyDecoder::GiveUp() {

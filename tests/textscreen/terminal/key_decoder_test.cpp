@@ -112,9 +112,11 @@ TEST(KeyDecoder, TellsEscFromTheStartOfASequence) {
   EXPECT_EQ(Decode("\033O"), Keys{kAltO});
   EXPECT_EQ(Decode("\033\033\033[B\033\r"), (Keys{kEsc, kEsc, kDown, kEsc, kEnter}));
 
-  KeyDecoder decoder;
-  decoder.Feed('\033');
-  EXPECT_THAT(decoder.Patience(), testing::Optional(testing::Lt(50ms)));
+  for (const std::string whole_key : {"\033", "\033O", "\033P", "\033]"}) {
+    KeyDecoder decoder;
+    for (const char byte : whole_key) decoder.Feed(byte);
+    EXPECT_THAT(decoder.Patience(), testing::Optional(testing::Lt(50ms)));
+  }
 }
 
 }  // namespace
