@@ -36,6 +36,11 @@ DateEntryCheck CheckDate(double month, double day, double year, int first_year) 
                                                : DateEntryCheck::kValid;
 }
 
+// One in every fourth year, but for three centuries in four.
+double LeapDaysThrough(double year) {
+  return Floor(year / 4) - Floor((Floor(year / 100) + 1) * 3 / 4);
+}
+
 }  // namespace
 
 DateEntryCheck CheckStartDate(const DateEntry& date) {
@@ -50,16 +55,12 @@ DateEntryCheck CheckEndDate(const DateEntry& date) {
 float SerialDayNumber(const DateEntry& date) {
   const double month = date.month;
   const double year = date.year;
+  const bool is_past_february = month >= kMarch;
 
-  double days_before_month = kDaysInLongMonth * (month - 1);
-  double leap_days = 0;
-  if (month >= kMarch) {
-    // What the short months so far lack of 31 days. These two constants are single precision.
-    days_before_month -= Floor(0.4F * month + 2.3F);
-    leap_days = Floor(year / 4) - Floor((Floor(year / 100) + 1) * 0.75);
-  } else {
-    leap_days = Floor((year - 1) / 4) - Floor(Floor((year - 1) / 100 + 1) * 0.75);
-  }
+  // What the short months so far lack of 31 days. The two constants are single precision.
+  const double shortfall = is_past_february ? Floor(0.4F * month + 2.3F) : 0;
+  const double days_before_month = kDaysInLongMonth * (month - 1) - shortfall;
+  const double leap_days = LeapDaysThrough(is_past_february ? year : year - 1);
   return static_cast<float>((kDaysInYear * year + date.day) + days_before_month + leap_days);
 }
 

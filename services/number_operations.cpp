@@ -8,8 +8,8 @@
 namespace deskbase {
 
 std::string FormatInteger(std::int64_t value) {
-  const std::string sign_place(value < 0 ? 0 : 1, ' ');
-  return sign_place + std::to_string(value) + ' ';
+  const std::string text = std::to_string(value) + ' ';
+  return value < 0 ? text : ' ' + text;
 }
 
 std::optional<double> ParseDecimal(std::string_view text) {

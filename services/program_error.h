@@ -1,4 +1,4 @@
-// The one kind of run-time failure. Nothing handles it but the error trap.
+// The one kind of run-time failure. No feature handles it: it ends in the error trap.
 #pragma once
 
 #include <cstdint>

@@ -26,10 +26,12 @@ constexpr std::uint8_t kFirstAccentedCode = 0x80;
 // Every other byte stands for itself.
 constexpr auto kAccentedCapitals = [] {
   std::array<char, 256> capitals{};
-  for (std::size_t code = 0; code < capitals.size(); ++code)
+  for (std::size_t code = 0; code < capitals.size(); ++code) {
     capitals[code] = static_cast<char>(code);
-  for (const auto& [small, capital] : kAccentedLetters)
+  }
+  for (const auto& [small, capital] : kAccentedLetters) {
     capitals[small] = static_cast<char>(capital);
+  }
   return capitals;
 }();
 

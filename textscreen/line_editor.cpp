@@ -1,11 +1,11 @@
 #include "textscreen/line_editor.h"
 
+#include "textscreen/picture.h"
+
 namespace deskbase {
 namespace {
 
 using Outcome = LineEditor::Outcome;
-
-constexpr std::size_t kTabWidth = 8;
 
 bool IsWordCharacter(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

@@ -10,6 +10,7 @@ namespace deskbase {
 
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
+inline constexpr int kTabWidth = 8;
 
 // Counted from 1 at the top left corner.
 struct ScreenPosition {

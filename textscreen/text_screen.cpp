@@ -8,7 +8,6 @@ namespace deskbase {
 namespace {
 
 constexpr int kLastScanLine = 31;
-constexpr int kTabWidth = 8;
 
 enum ControlCode : char {
   kBell = 7,
