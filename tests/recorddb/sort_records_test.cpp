@@ -47,7 +47,7 @@ TEST(SortRecords, OrdersByTheKeysBytesAndKeepsEqualKeysInOrder) {
 TEST(SortRecords, ShowsItsBoxOverTheMainScreenAndKeepsKeysTypedMeanwhile) {
   Catalogue books(kBooks, {"B", "A"});
   std::optional<Screen> sorting;
-  books.device.on_poll = [&] { sorting = books.Seen(); };
+  books.device.on_poll = [&] { sorting = sorting.value_or(books.Seen()); };
   books.Start({{kDown, 3}, kEnter, TypedAhead({kDown, 2})});
   EXPECT_TRUE(sorting.value().Shows({15, 18},
                                     {"╔════════════════════╗",  //
