@@ -90,6 +90,18 @@ TEST_F(InATerminal, KeysArriveAsTheyWereMeant) {
   ExpectBreak(program);
 }
 
+TEST_F(InATerminal, APasteStaysInItsFieldThoughItsBracketsComeInPieces) {
+  RunningProgram program("bookbase");
+  ASSERT_TRUE(AwaitBar(program, 10));
+  EXPECT_TRUE(program.terminal().BracketsPastes());
+  for (const char* piece : {"P\r\033[6~\033[20", "0~Signed\rin\x1COxford\r\033", "[201~!"}) {
+    program.Type(piece);
+    ASSERT_TRUE(program.Await([&] { return program.UnreadInput() == 0; }));
+  }
+  EXPECT_TRUE(program.AwaitShown({18, 26}, "Signed in Oxford! "));
+  EXPECT_THAT(books.Keys(), testing::ElementsAre("Emma"));
+}
+
 TEST_F(InATerminal, EveryKindOfBreakGivesTheTerminalBack) {
   for (const int signal : {0, SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);

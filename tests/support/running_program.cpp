@@ -115,7 +115,7 @@ bool RunningProgram::IsTerminalRestored() const {
   const VirtualTerminal::State& state = terminal_.state();
   return modes.c_iflag == modes_before_.c_iflag && modes.c_oflag == modes_before_.c_oflag &&
          modes.c_lflag == modes_before_.c_lflag && !state.alternate_screen &&
-         state.cursor_visible && state.block_cursor;
+         state.cursor_visible && state.block_cursor && !terminal_.BracketsPastes();
 }
 
 int RunningProgram::UnreadInput() const {

@@ -116,6 +116,13 @@ Screen VirtualTerminal::Seen() const {
   return seen;
 }
 
+// libvterm tells this only by what it sends at the start of a paste.
+bool VirtualTerminal::BracketsPastes() const {
+  vterm_keyboard_start_paste(terminal_.get());
+  std::array<char, 16> bracket{};
+  return vterm_output_read(terminal_.get(), bracket.data(), bracket.size()) > 0;
+}
+
 ScreenPosition VirtualTerminal::CursorPosition() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(terminal_.get()), &position);

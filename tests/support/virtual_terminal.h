@@ -30,6 +30,7 @@ class VirtualTerminal {
   // the fixed palette entry nearest to one of the PC's.
   Screen Seen() const;
   ScreenPosition CursorPosition() const;
+  bool BracketsPastes() const;
   const State& state() const { return state_; }
 
  private:

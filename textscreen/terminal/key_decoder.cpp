@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 // it. Anything else that is unfinished has most likely been held up on its way.
 constexpr auto kShortPatience = 40ms;
 constexpr auto kLongPatience = 500ms;
+constexpr auto kPastePatience = 1000ms;
 
 // Longer than any key's. Further bytes are swallowed, but not kept.
 constexpr std::size_t kLongestSequence = 16;
@@ -32,13 +33,17 @@ std::size_t Utf8Length(char first) { return std::countl_one(static_cast<std::uin
 }  // namespace
 
 void KeyDecoder::Feed(char byte) {
-  const auto code = static_cast<std::uint8_t>(byte);
-  if (Continue(code)) return;
-  GiveUp();
-  Begin(code);
+  if (paste_) {
+    const std::string text = paste_->Feed(byte);
+    if (paste_->HasEnded()) GiveUp();
+    for (const char text_byte : text) Decode(text_byte);
+  } else {
+    Decode(byte);
+  }
 }
 
 std::optional<std::chrono::milliseconds> KeyDecoder::Patience() const {
+  if (paste_) return kPastePatience;
   if (state_ == State::kBetweenKeys) return std::nullopt;
   const bool needs_more =
       state_ == State::kInCharacter || (state_ == State::kInSequence && unfinished_ != "O");
@@ -46,13 +51,8 @@ std::optional<std::chrono::milliseconds> KeyDecoder::Patience() const {
 }
 
 void KeyDecoder::GiveUp() {
-  if (state_ == State::kAfterEscape) {
-    Finish(KeyPress::Ordinary(CharCode::kEscape));
-  } else if (unfinished_ == "O" || unfinished_ == "P") {
-    Finish(KeyWithAlt(unfinished_[0]));
-  } else {
-    Finish(std::nullopt);
-  }
+  paste_.reset();
+  GiveUpKey();
 }
 
 std::optional<KeyPress> KeyDecoder::TakeKey() {
@@ -60,6 +60,22 @@ std::optional<KeyPress> KeyDecoder::TakeKey() {
   const KeyPress key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+void KeyDecoder::Decode(std::uint8_t byte) {
+  if (Continue(byte)) return;
+  GiveUpKey();
+  Begin(byte);
+}
+
+void KeyDecoder::GiveUpKey() {
+  if (state_ == State::kAfterEscape) {
+    Finish(KeyPress::Ordinary(CharCode::kEscape));
+  } else if (unfinished_ == "O" || unfinished_ == "P") {
+    Finish(KeyWithAlt(unfinished_[0]));
+  } else {
+    Finish(std::nullopt);
+  }
 }
 
 bool KeyDecoder::Continue(std::uint8_t byte) {
@@ -110,6 +126,7 @@ bool KeyDecoder::ContinueSequence(std::uint8_t byte) {
 
   const bool fits = unfinished_.size() < kLongestSequence;
   if (fits) unfinished_ += static_cast<char>(byte);
+  if (unfinished_ == Paste::kOpeningSequence) paste_.emplace();
   if (ends) Finish(fits ? KeyOfSequence(unfinished_) : std::nullopt);
   return true;
 }

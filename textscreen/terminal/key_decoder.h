@@ -9,19 +9,21 @@
 #include <string>
 
 #include "textscreen/key_press.h"
+#include "textscreen/terminal/paste.h"
 
 namespace deskbase {
 
-// Unknown sequences, characters outside the code page and broken UTF-8 give no key.
+// Unknown sequences, characters outside the code page and broken UTF-8 give no key. A paste gives
+// characters only.
 class KeyDecoder {
  public:
   void Feed(char byte);
 
-  // How long after the last byte the rest of an unfinished key may still come; nothing when no key
-  // is unfinished.
+  // How long after the last byte the rest of an unfinished key or paste may still come; nothing
+  // when neither is unfinished.
   std::optional<std::chrono::milliseconds> Patience() const;
 
-  // The rest has not come: a lone ESC was the Esc key.
+  // The rest has not come: a lone ESC was the Esc key, and a paste is over.
   void GiveUp();
 
   std::optional<KeyPress> TakeKey();
@@ -36,6 +38,9 @@ class KeyDecoder {
     kInString,      // A report of the terminal's, up to BEL or ESC backslash.
   };
 
+  void Decode(std::uint8_t byte);
+  void GiveUpKey();
+
   // Each takes a byte in its state, or returns false when the byte does not belong there.
   bool Continue(std::uint8_t byte);
   bool ContinueCharacter(std::uint8_t byte);
@@ -49,6 +54,7 @@ class KeyDecoder {
 
   State state_ = State::kBetweenKeys;
   std::string unfinished_;  // Without the ESC.
+  std::optional<Paste> paste_;
   std::deque<KeyPress> keys_;
 };
 

@@ -16,11 +16,13 @@ namespace {
 
 constexpr std::string_view kEnterScreen =
     "\033[?1049h"  // The alternate screen.
+    "\033[?2004h"  // Pastes in brackets.
     "\033[?7l";    // No wrapping, so that the bottom right cell does not scroll.
 
 constexpr std::string_view kLeaveScreen =
     "\033[m\033[2J\033[H"  // Erased, for a terminal that has only the one screen.
     "\033[?7h"             // Wrapping.
+    "\033[?2004l"          // Pastes without brackets.
     "\033[?1049l"          // The main screen, and its cursor position.
     "\033[?25h";           // A visible cursor.
 

@@ -1,5 +1,5 @@
-// The owner of the terminal's modes: raw keys and the alternate screen, given back on every way
-// out, a fatal signal included.
+// The owner of the terminal's modes: raw keys, bracketed paste and the alternate screen, given back
+// on every way out, a fatal signal included.
 #pragma once
 
 #include <termios.h>

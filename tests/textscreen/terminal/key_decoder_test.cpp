@@ -79,7 +79,7 @@ TEST(KeyDecoder, PassesCharactersOnInTheCodePage) {
 TEST(KeyDecoder, DropsWhatItDoesNotKnowAndNothingAfterIt) {
   const std::vector<std::string> unknown = {
       "\033[99~",
-      "\033[200~",
+      "\033[201~",
       "\033[?1;2c",
       "\033[?1;2$y",
       "\033[<0;10;10M",
@@ -105,6 +105,31 @@ TEST(KeyDecoder, DropsWhatItDoesNotKnowAndNothingAfterIt) {
     EXPECT_EQ(Decode(bytes + 'x'), Keys{kX}) << testing::PrintToString(bytes);
   }
   EXPECT_EQ(Decode("\033[1;\033[A\033[2\r\033[3"), (Keys{kUp, kEnter}));
+}
+
+TEST(KeyDecoder, TakesOnlyCharactersFromAPaste) {
+  const struct {
+    std::string pasted;
+    std::string typed;
+  } cases[] = {
+      {"", ""},
+      {"one\r\ntwo\tthree\r\r", "one two three"},
+      {"\na\x03\x1C\x7F\b!\033", " a !"},
+      {"\033[21;5~\033[201x\033[200~\033[20", " [21;5~ [201x [200~ [20"},
+      {"é€♪\xC3\n!\xC3", "é !"},
+  };
+  for (const auto& [pasted, typed] : cases) {
+    EXPECT_EQ(Decode("\033[200~" + pasted + "\033[201~\r"), Decode(typed + '\r')) << typed;
+  }
+}
+
+TEST(KeyDecoder, GivesUpAPasteAfterASecond) {
+  KeyDecoder decoder;
+  for (const char byte : std::string("\033[200~\r\033")) decoder.Feed(byte);
+  EXPECT_EQ(decoder.Patience(), 1s);
+  decoder.GiveUp();
+  decoder.Feed('\r');
+  EXPECT_EQ(decoder.TakeKey(), kEnter);
 }
 
 TEST(KeyDecoder, TellsEscFromTheStartOfASequence) {
