@@ -173,6 +173,16 @@ TEST_F(InATerminal, AManagerThatCannotBeExecutedLeavesTheScreenIntact) {
   EXPECT_TRUE(AwaitBar(program, 11));
 }
 
+TEST_F(InATerminal, NoKeyTypedAheadWipesTheErrorBox) {
+  RunningProgram program("bookbase");
+  ASSERT_TRUE(AwaitBar(program, 10));
+  program.Type("O\rn\033");  // Esc is not known to be a whole key when it is read.
+  ASSERT_TRUE(program.AwaitText("FILE NOT FOUND"));
+  // The first key closes the box. Were that closed already, the bar would end a row higher.
+  program.Type("HPP");
+  EXPECT_TRUE(AwaitBar(program, 12));
+}
+
 TEST_F(InATerminal, TonesHaveTheirPitchOnTheLinuxConsole) {
   RunningProgram program("bookbase", 25, "linux");
   ASSERT_TRUE(program.AwaitText("MAIN MENU"));

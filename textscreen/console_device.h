@@ -18,9 +18,11 @@ class ConsoleDevice {
 
   virtual void Show(const Picture& picture) = 0;
 
-  // Both throw Break when the program has been told to end, or the device is gone.
+  // These throw Break when the program has been told to end, or the device is gone.
   virtual KeyPress AwaitKey() = 0;
   virtual std::optional<KeyPress> PollKey() = 0;
+  // Like PollKey, but it waits for a key that has begun to arrive, as Esc has for a moment.
+  virtual std::optional<KeyPress> AwaitBegunKey() { return PollKey(); }
 
   virtual void Beep() = 0;
   // Returns when the tone has ended.

@@ -47,6 +47,7 @@ void HandleError(Console& console, const ProgramError& error, const ErrorMessage
 
 void ShowErrorBox(Console& console, std::string_view message) {
   PlayErrorTones(console.speaker);
+  console.keyboard.DropTypedAhead();
   DrawProblemBox(console.screen, kErrorBox, message);
   console.keyboard.WaitForKey();
 }

@@ -31,7 +31,8 @@ struct ErrorMessageTable {
 
 void HandleError(Console& console, const ProgramError& error, const ErrorMessageTable& messages);
 
-// Sounds the error tones, draws the box over whatever is there, and waits for a key.
+// Sounds the error tones, draws the box over whatever is there, and waits for a key. Keys
+// typed before the box is shown are dropped: they would wipe it unseen.
 void ShowErrorBox(Console& console, std::string_view message);
 
 // The three-row box that reports a problem.

@@ -36,4 +36,11 @@ void Keyboard::CheckForBreak() {
   }
 }
 
+void Keyboard::DropTypedAhead() {
+  while (!typed_ahead_.empty()) ReadKey();
+  while (const std::optional<KeyPress> key = device_.AwaitBegunKey()) {
+    if (key == kBreakKey) throw Break();
+  }
+}
+
 }  // namespace deskbase

@@ -36,6 +36,9 @@ class Keyboard {
     return [this] { CheckForBreak(); };
   }
 
+  // Forgets every key typed so far, but for a break among them.
+  void DropTypedAhead();
+
  private:
   ConsoleDevice& device_;
   TextScreen& screen_;

@@ -108,6 +108,21 @@ TEST(HandleError, NamesTheFailure) {
   }
 }
 
+TEST(ShowErrorBox, DropsTheKeysTypedAheadButNotABreak) {
+  Desk desk;
+  const auto show_box = [](Console& console) { ShowErrorBox(console, "Seen"); };
+  desk.device.Load({TypedAhead("during a long job")});
+  desk.console.keyboard.CheckForBreak();
+  EXPECT_TRUE(desk.Drive(show_box, {TypedAhead("during the tones"), kEnter}));
+
+  EXPECT_THROW(desk.Drive(show_box, {TypedAhead("a"), TypedAhead(kQuit)}), Break);
+
+  // A break that has been found already, but whose job has failed in clearing up.
+  desk.device.Load({TypedAhead(kQuit)});
+  EXPECT_THROW(desk.console.keyboard.CheckForBreak(), Break);
+  EXPECT_THROW(desk.Drive(show_box), Break);
+}
+
 TEST(RunProgram, RefusesWhatItCannotStart) {
   Desk desk;
   WriteFile("text.txt", "text");

@@ -56,8 +56,8 @@ void Terminal::Show(const Picture& picture) {
 
 KeyPress Terminal::AwaitKey() {
   for (;;) {
-    if (const std::optional<KeyPress> key = PollKey()) return *key;
-    AwaitInput(TimeLeftForKey());
+    if (const std::optional<KeyPress> key = AwaitBegunKey()) return *key;
+    AwaitInput(std::nullopt);
   }
 }
 
@@ -72,6 +72,14 @@ std::optional<KeyPress> Terminal::PollKey() {
     } else {
       return std::nullopt;
     }
+  }
+}
+
+std::optional<KeyPress> Terminal::AwaitBegunKey() {
+  for (;;) {
+    if (const std::optional<KeyPress> key = PollKey()) return key;
+    if (!decoder_.Patience()) return std::nullopt;
+    AwaitInput(TimeLeftForKey());
   }
 }
 

@@ -22,6 +22,7 @@ class Terminal : public ConsoleDevice {
   void Show(const Picture& picture) override;
   KeyPress AwaitKey() override;
   std::optional<KeyPress> PollKey() override;
+  std::optional<KeyPress> AwaitBegunKey() override;
   void Beep() override;
   void PlayTone(int hertz, std::chrono::milliseconds duration) override;
   void Release() override { mode_.reset(); }
@@ -29,7 +30,7 @@ class Terminal : public ConsoleDevice {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // Nothing when no key is unfinished.
+  // Nothing when no key or paste is unfinished.
   std::optional<std::chrono::milliseconds> TimeLeftForKey() const;
   // Sleeps until there is input or a signal, or the time is up. Tells whether there is input.
   bool AwaitInput(std::optional<std::chrono::milliseconds> limit);
