@@ -7,7 +7,10 @@ namespace deskbase {
 
 void RecordFile::Open() {
   Close();
-  PutBackSetAside();
+  if (IsSetAside()) {
+    KeepAsReplaced();
+    PutBackSetAside();
+  }
   OpenForNextPass();
 }
 
@@ -58,6 +61,20 @@ void RecordFile::PutBackSetAside() {
 }
 
 bool RecordFile::IsSetAside() const { return FileSystem::Exists(SetAsideName()); }
+
+// Nothing tells a pass of the sort that was cut off from a newer file, such as a restored backup.
+void RecordFile::KeepAsReplaced() const {
+  if (FileSystem::LengthOf(profile_.record_file_name).value_or(0) == 0) return;
+
+  const std::string first_name = std::string(profile_.record_file_name) + ".replaced";
+  std::string name = first_name;
+  for (int number = 2; FileSystem::Exists(name); ++number) {
+    name = first_name + '.' + std::to_string(number);
+  }
+  FileSystem::RenameFile(profile_.record_file_name, name);
+  // The new name must be on the disk before the old one goes to another file.
+  FileSystem::SyncFolder();
+}
 
 std::string RecordFile::SetAsideName() const {
   return std::string(profile_.record_file_name) + ".unsorted";

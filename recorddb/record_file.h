@@ -15,7 +15,7 @@ class RecordFile {
   explicit RecordFile(const BuildProfile& profile) : profile_(profile) {}
 
   // Opens the file afresh, and creates it when it is missing. What a SORT that was cut off had set
-  // aside is put back first.
+  // aside is put back first, and a file that stands in its way is kept under a free name.
   void Open();
   // For SORT, whose own set-aside file must stay where it is.
   void OpenForNextPass();
@@ -44,6 +44,7 @@ class RecordFile {
   bool IsSetAside() const;
 
  private:
+  void KeepAsReplaced() const;
   std::string SetAsideName() const;
 
   const BuildProfile& profile_;

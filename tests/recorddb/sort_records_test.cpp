@@ -173,7 +173,38 @@ TEST(SortRecords, ThatWasCutOffIsUndoneWithItsWorkFile) {
   WriteFile("temp.dat", kBooks.RecordsWith({"A", "B"}));
   EXPECT_TRUE(books.Run(BrowseRecords, {kEsc}));
   EXPECT_THAT(books.Keys(), ElementsAre("B", "A"));
-  EXPECT_THAT(FileNames(), ElementsAre("bprodata.dat", "brecord.dat"));
+  EXPECT_THAT(FileNames(), ElementsAre("bprodata.dat", "brecord.dat", "brecord.dat.replaced"));
+}
+
+TEST(SortRecords, ThatWasCutOffKeepsOnlyARecordFileThatHoldsSomething) {
+  Catalogue books(kBooks, {"Newer"});
+  const auto recover = [&] {
+    WriteFile("brecord.dat.unsorted", kBooks.RecordsWith({"Older"}));
+    return DiskChangesOf([&] { books.Run(BrowseRecords, {kEsc}); });
+  };
+  EXPECT_THAT(recover(), ElementsAre("rename brecord.dat brecord.dat.replaced", "fsync .",
+                                     "rename brecord.dat.unsorted brecord.dat", "fsync ."));
+  books.SetRecords("");
+  EXPECT_THAT(recover(), ElementsAre("rename brecord.dat.unsorted brecord.dat", "fsync ."));
+}
+
+TEST(SortRecords, ThatWasCutOffCostsNoFileWhateverGoesWrongInTheRecovery) {
+  for (const Fault fault : kFaults) {
+    Ending ending = Ending::kRaised;
+    for (int step = 0; ending != Ending::kUndisturbed; ++step) {
+      SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(fault) << ", step " << step);
+      Catalogue books(kBooks, {"Newer"});
+      WriteFile("brecord.dat.unsorted", kBooks.RecordsWith({"Older"}));
+      WriteFile("brecord.dat.replaced", "Earlier");
+      ending = RunWithFault(fault, step, [&] { books.Run(BrowseRecords, {kEsc}); });
+
+      EXPECT_TRUE(books.Run(BrowseRecords, {kEsc}));
+      EXPECT_THAT(books.Keys(), ElementsAre("Older"));
+      EXPECT_EQ(ReadFile("brecord.dat.replaced"), "Earlier");
+      EXPECT_EQ(ReadFile("brecord.dat.replaced.2"), kBooks.RecordsWith({"Newer"}));
+      EXPECT_THAT(FileNames(), testing::SizeIs(4));
+    }
+  }
 }
 
 TEST(SortRecords, SyncsOnlyAtItsStartAndBeforeTheSetAsideFileGoes) {
@@ -207,6 +238,8 @@ TEST(SortRecords, LosesNoRecordWhateverGoesWrongAtAnyStep) {
       EXPECT_TRUE(books.Run(BrowseRecords, {kEsc}));
       EXPECT_THAT(books.Keys(), testing::UnorderedElementsAreArray(keys));
       EXPECT_EQ(books.Records(), kBooks.RecordsWith(books.Keys()));
+      // Only a sort that could not clear up may have left a pass for the recovery to keep.
+      if (fault != Fault::kOneFailure) fs::remove("brecord.dat.replaced");
       EXPECT_THAT(FileNames(), ElementsAre("bprodata.dat", "brecord.dat", "crecord.dat"));
       if (ending == Ending::kUndisturbed) {
         EXPECT_GT(step, 50);
