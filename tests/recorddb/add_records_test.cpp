@@ -72,6 +72,23 @@ TEST(AddRecords, AppendsWhenTheCounterLagsBehind) {
   }
 }
 
+TEST(AddRecords, AppendsToTheFileThatIsThereAfterTheForm) {
+  const struct {
+    std::vector<std::string> keys;
+    const char* counter;
+  } cases[] = {{{"A", "B", "C"}, " 4 \r\n"}, {{"A"}, " 2 \r\n"}};
+  for (const auto& each : cases) {
+    Catalogue books(kBooks, {"Emma", "Persuasion"});
+    const Step replace_file = Then([&] {
+      std::filesystem::remove("brecord.dat");
+      books.SetRecords(kBooks.RecordsWith(each.keys));
+    });
+    EXPECT_TRUE(books.Run(AddRecords, {kDown, kDown, "Sanditon", replace_file, kCtrlF10, "n"}));
+    EXPECT_EQ(books.Records(), kBooks.RecordsWith(each.keys) + kBooks.RecordWith("Sanditon"));
+    EXPECT_EQ(books.Counter(), each.counter);
+  }
+}
+
 TEST(AddRecords, EndsTheProgramWhenTheCounterRunsAhead) {
   Catalogue books(kBooks);
   const std::string records = kBooks.RecordsWith({"Emma", "Persuasion"}).substr(0, 500);

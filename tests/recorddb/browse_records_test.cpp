@@ -158,6 +158,31 @@ TEST(EditRecord, StoresTheChangedRecordUnderItsNumberAndReturnsToTheMenu) {
   }
 }
 
+TEST(EditRecord, StoresOnlyOverTheRecordThatTheCardShowed) {
+  const std::string emma = kBooks.RecordWith("Emma");
+  const std::string other = kBooks.RecordWith("Sanditon");
+  const std::string nuls(257, '\0');
+  const struct {
+    const char* what;
+    std::string before;
+    std::string meanwhile;
+    int error;
+    std::string after = meanwhile;
+  } cases[] = {
+      {"sorted", other + emma, emma + other, 75},
+      {"changed in its last byte", emma, emma.substr(0, 256) + '!', 75},
+      {"emptied", nuls, "", 75},
+      {"added to", emma, emma + other, 0, kBooks.RecordWith("Emma", "Jane") + other},
+  };
+  for (const auto& each : cases) {
+    Catalogue books(kBooks);
+    books.SetRecords(each.before);
+    const Script keys{kEnter, "eJane", Then([&] { books.SetRecords(each.meanwhile); }), kCtrlF10};
+    EXPECT_EQ(ErrorOf([&] { books.Run(BrowseRecords, keys); }), each.error) << each.what;
+    EXPECT_EQ(books.Records(), each.after) << each.what;
+  }
+}
+
 // Changes both ends of the first record.
 const Script kEditBothEnds{kEnter, "e", "Jane", kPageDown, kCtrlEnd, "!", kCtrlF10};
 
