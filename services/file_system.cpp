@@ -31,6 +31,9 @@ void RefuseIfReadOnly(std::string_view name) {
   if (access(std::string(name).c_str(), W_OK) == -1 && errno == EACCES) throw FileError(errno);
 }
 
+// Not every user may set a file's owner or permissions, and not every file system keeps them.
+bool IsRefusal(int system_error) { return system_error == EPERM || system_error == EOPNOTSUPP; }
+
 void CopyPermissions(const FileStatus& model, const FileDescriptor& file) {
   FileStatus status{};
   if (fstat(file.number(), &status) == -1) throw FileError(errno);
@@ -38,13 +41,14 @@ void CopyPermissions(const FileStatus& model, const FileDescriptor& file) {
   // Only root may give a file away, but a member of its group can at least keep the group.
   if ((status.st_uid != model.st_uid || status.st_gid != model.st_gid) &&
       fchown(file.number(), model.st_uid, model.st_gid) == -1 &&
-      fchown(file.number(), kSameOwner, model.st_gid) == -1 && errno != EPERM && errno != EINVAL) {
+      fchown(file.number(), kSameOwner, model.st_gid) == -1 && !IsRefusal(errno) &&
+      errno != EINVAL) {
     throw FileError(errno);
   }
-  // The umask may have taken some away.
+  // The umask may have taken some away. It adds none, so it is safe to go on without them.
   const mode_t permissions = model.st_mode & kPermissionBits;
   if ((status.st_mode & kPermissionBits) != permissions &&
-      fchmod(file.number(), permissions) == -1) {
+      fchmod(file.number(), permissions) == -1 && !IsRefusal(errno)) {
     throw FileError(errno);
   }
 }

@@ -25,8 +25,9 @@ void RemoveLeftover(std::string_view name);
 // A file that has the new name already is replaced, in one step.
 void RenameFile(std::string_view old_name, std::string_view new_name);
 
-// Creates an empty file that is to take the place of `model`, and so has its permissions.
-// A leftover of that name is removed, never written through.
+// Creates an empty file that is to take the place of `model`, and so has its permissions, or
+// fewer where the file system refuses them. A leftover of that name is removed, never written
+// through.
 FileDescriptor CreateSuccessor(std::string_view name, std::string_view model);
 
 // Whatever happens meanwhile, the file holds either its old contents or the new ones.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "services/file_system.h"
 #include "services/signal_handler.h"
 #include "tests/support/desk.h"
+#include "tests/support/file_faults.h"
 
 namespace deskbase {
 namespace {
@@ -74,6 +76,26 @@ TEST_F(Files, ThatAreReadOnlyAreNeitherDeletedNorReplaced) {
       },
       testing::ExitedWithCode(75 + 75), "");
   EXPECT_EQ(ReadFile("data"), "old");
+}
+
+TEST_F(Files, AreReplacedWithFewerPermissionsWhereTheSystemRefusesTheRest) {
+  const struct {
+    int system_error;
+    int error;
+    const char* contents;
+    int permissions;
+  } cases[] = {{EPERM, 0, "new", 0640}, {EOPNOTSUPP, 0, "new", 0640}, {EIO, 57, "old", 0660}};
+  const mode_t usual_mask = umask(022);
+  for (const auto& each : cases) {
+    WriteFile("data", "old");
+    fs::permissions("data", fs::perms(0660));
+    RunWithoutChmod(each.system_error, [&] {
+      EXPECT_EQ(ErrorOf([] { FileSystem::ReplaceContents("data", "new"); }), each.error);
+    });
+    EXPECT_EQ(ReadFile("data"), each.contents);
+    EXPECT_EQ(fs::status("data").permissions(), fs::perms(each.permissions));
+  }
+  umask(usual_mask);
 }
 
 TEST_F(Files, RaiseABufferedWriteThatFailsAtClose) {

@@ -78,6 +78,7 @@ struct Journal {
 // The wrapped calls have no other way to find these.
 Disturbance* disturbance = nullptr;
 Journal* journal = nullptr;
+int chmod_error = 0;
 
 bool Fails() { return disturbance != nullptr && disturbance->Strikes(); }
 
@@ -113,6 +114,14 @@ Ending RunWithFault(Fault fault, int step, const std::function<void()>& code) {
   return static_cast<Ending>(WEXITSTATUS(status) - kFirstEndingStatus);
 }
 
+void RunWithoutChmod(int system_error, const std::function<void()>& code) {
+  struct Refusal {
+    explicit Refusal(int error) { chmod_error = error; }
+    ~Refusal() { chmod_error = 0; }
+  } const refusal(system_error);
+  code();
+}
+
 std::vector<std::string> DiskChangesOf(const std::function<void()>& code) {
   struct OpenJournal : Journal {
     OpenJournal() { journal = this; }
@@ -133,6 +142,7 @@ int __real_fsync(int descriptor);
 int __real_rename(const char* old_name, const char* new_name);
 int __real_unlink(const char* name);
 int __real_fstatat(int folder, const char* name, struct stat* status, int flags);
+int __real_fchmod(int descriptor, mode_t mode);
 
 int __wrap_open(const char* name, int flags, ...) {
   va_list rest;
@@ -184,6 +194,12 @@ int __wrap_unlink(const char* name) {
 
 int __wrap_fstatat(int folder, const char* name, struct stat* status, int flags) {
   return Fails() ? -1 : __real_fstatat(folder, name, status, flags);
+}
+
+int __wrap_fchmod(int descriptor, mode_t mode) {
+  if (chmod_error == 0) return __real_fchmod(descriptor, mode);
+  errno = chmod_error;
+  return -1;
 }
 }
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -24,6 +24,9 @@ enum class Ending { kUndisturbed, kReturned, kRaised, kDied };
 // counted from 0. kUndisturbed means that it had fewer operations than that.
 Ending RunWithFault(Fault fault, int step, const std::function<void()>& code);
 
+// Runs the code on a file system whose fchmod fails with that errno value.
+void RunWithoutChmod(int system_error, const std::function<void()>& code);
+
 // The calls by which the code changes the disk, such as "fsync ." and "rename a b".
 std::vector<std::string> DiskChangesOf(const std::function<void()>& code);
 
