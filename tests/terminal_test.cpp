@@ -71,6 +71,20 @@ TEST_F(InATerminal, TwentyFourRowsShowTheTopAndAResizeRepaints) {
   EXPECT_TRUE(program.Seen() == books.Seen()) << program.Seen().Dump();
 }
 
+TEST_F(InATerminal, AfterAStopTheTerminalIsTakenAgainAndRepainted) {
+  RunningProgram program("bookbase");
+  ASSERT_TRUE(AwaitMainScreen(program));
+  const Screen before = program.Seen();
+  program.StopForShell();
+  program.Signal(SIGCONT);
+  ASSERT_TRUE(program.Await([&] { return program.Seen() == before; }));
+  EXPECT_TRUE(program.terminal().BracketsPastes());
+  program.Type("P");
+  EXPECT_TRUE(AwaitBar(program, 11));
+  program.Type("\x1C");
+  ExpectBreak(program);
+}
+
 TEST_F(InATerminal, KeysArriveAsTheyWereMeant) {
   RunningProgram program("bookbase");
   ASSERT_TRUE(AwaitBar(program, 10));

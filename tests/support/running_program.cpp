@@ -79,6 +79,15 @@ void RunningProgram::Resize(int rows, int columns) {
 
 void RunningProgram::CloseTerminal() { our_side_.Close(); }
 
+void RunningProgram::StopForShell() {
+  Signal(SIGSTOP);
+  Require(waitpid(id_, nullptr, WUNTRACED) == id_);
+  while (TakeOutput()) {
+  }
+  Require(tcsetattr(program_side_.number(), TCSANOW, &modes_before_) == 0);
+  terminal_.Receive("\033[?2004l\033[H\033[m\033[2JStopped");
+}
+
 testing::AssertionResult RunningProgram::Await(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + 30s;
   while (!condition()) {

@@ -27,6 +27,8 @@ class RunningProgram {
   void Signal(int signal) const;
   void Resize(int rows, int columns);
   void CloseTerminal();
+  // Stops the program, and then uses the terminal as a shell would.
+  void StopForShell();
 
   // These take in the program's output until the condition holds, or give up after a long time.
   testing::AssertionResult Await(const std::function<bool()>& condition);

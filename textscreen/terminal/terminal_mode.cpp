@@ -89,13 +89,17 @@ TerminalMode::TerminalMode(Dialect dialect)
     : dialect_(dialect), fatal_signals_(FatalSignals(), RestoreAndDie) {
   if (tcgetattr(STDIN_FILENO, &original_) == -1) throw Break();
   mode_in_force = this;
-  if (!SetModes(Raw(original_)) || !WriteToTerminal(kEnterScreen)) {
+  if (!Take()) {
     Restore();
     throw Break();
   }
 }
 
 TerminalMode::~TerminalMode() { Restore(); }
+
+bool TerminalMode::Take() const {
+  return SetModes(Raw(original_)) && WriteToTerminal(kEnterScreen);
+}
 
 void TerminalMode::RestoreAndDie(int signal) {
   if (const TerminalMode* mode = mode_in_force) mode->Restore();

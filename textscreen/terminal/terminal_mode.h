@@ -23,6 +23,10 @@ class TerminalMode {
   TerminalMode& operator=(const TerminalMode&) = delete;
   ~TerminalMode();
 
+  // Sets the modes again, after another program has had the terminal. Returns false when the
+  // terminal is gone.
+  bool Take() const;
+
  private:
   static void RestoreAndDie(int signal);
   void Restore() const;

@@ -30,18 +30,20 @@ Pipe OpenNotes() {
 }  // namespace
 
 TerminalSignals::TerminalSignals()
-    : notes_(OpenNotes()), handler_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}, NoteSignal) {}
+    : notes_(OpenNotes()),
+      handler_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCONT}, NoteSignal) {}
 
 TerminalSignals::Arrived TerminalSignals::Collect() {
-  bool resized = false;
+  Arrived arrived;
   for (char note = 0; read(descriptor(), &note, 1) == 1;) {
-    if (note == SIGWINCH) {
-      resized = true;
-    } else {
-      break_requested_ = true;
+    switch (note) {
+      case SIGWINCH: arrived.resized = true; break;
+      case SIGCONT: arrived.continued = true; break;
+      default: break_requested_ = true;
     }
   }
-  return {.break_requested = break_requested_, .resized = resized};
+  arrived.break_requested = break_requested_;
+  return arrived;
 }
 
 }  // namespace deskbase

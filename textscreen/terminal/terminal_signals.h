@@ -1,5 +1,5 @@
-// Notes the signals that ask for a break or tell of a new terminal size, so that they can be acted
-// on at a safe moment.
+// Notes the signals that ask for a break, or tell of a new terminal size or the end of a stop, so
+// that they can be acted on at a safe moment.
 #pragma once
 
 #include "services/file_descriptor.h"
@@ -13,6 +13,7 @@ class TerminalSignals {
   struct Arrived {
     bool break_requested = false;  // Stays set.
     bool resized = false;
+    bool continued = false;
   };
 
   TerminalSignals();
