@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/support/catalogue.h"
@@ -97,6 +98,13 @@ TEST(PrintRecords, ReportsThePrintersFailure) {
   std::filesystem::create_symlink("/dev/full", "LPT1");
   books.Start({{kDown, 4}, kEnter, kEnter});
   EXPECT_TRUE(books.Seen().Shows({19, 34}, "OUT OF PAPER"));
+}
+
+TEST(PrintRecords, ReportsAJobThatTheSpoolerRefusesAtItsEnd) {
+  Catalogue books(kBooks, {"Emma"});
+  WriteScript("lp", "cat; exit 1");
+  const EnvironmentVariable path("PATH", std::string(".:") + std::getenv("PATH"));
+  EXPECT_EQ(ErrorOf([&] { books.Run(PrintRecords, {kEnter}); }), 24);
 }
 
 TEST(PrintRecords, PrintsAFullFileAndRefusesALongerOne) {
