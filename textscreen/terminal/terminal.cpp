@@ -121,7 +121,7 @@ void Terminal::ReadByte() {
 void Terminal::AttendToSignals() {
   const TerminalSignals::Arrived arrived = signals_.Collect();
   // During a stop the shell has set its own modes, and written over the picture.
-  if (arrived.continued && mode_ && !mode_->Take()) gone_ = true;
+  if (arrived.continued && mode_ && !mode_->TakeAgain()) gone_ = true;
   if (arrived.continued || arrived.resized) Repaint();
   if (arrived.break_requested || gone_) throw Break();
 }

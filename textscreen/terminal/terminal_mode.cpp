@@ -26,6 +26,8 @@ constexpr std::string_view kLeaveScreen =
     "\033[?1049l"          // The main screen, and its cursor position.
     "\033[?25h";           // A visible cursor.
 
+constexpr std::string_view kMainScreen = "\033[?1049l";
+
 std::string_view DefaultCursorShape(Dialect dialect) {
   return dialect == Dialect::kLinuxConsole ? "\033[?0c" : "\033[0 q";
 }
@@ -89,7 +91,7 @@ TerminalMode::TerminalMode(Dialect dialect)
     : dialect_(dialect), fatal_signals_(FatalSignals(), RestoreAndDie) {
   if (tcgetattr(STDIN_FILENO, &original_) == -1) throw Break();
   mode_in_force = this;
-  if (!Take()) {
+  if (!SetModes(Raw(original_)) || !WriteToTerminal(kEnterScreen)) {
     Restore();
     throw Break();
   }
@@ -97,8 +99,9 @@ TerminalMode::TerminalMode(Dialect dialect)
 
 TerminalMode::~TerminalMode() { Restore(); }
 
-bool TerminalMode::Take() const {
-  return SetModes(Raw(original_)) && WriteToTerminal(kEnterScreen);
+bool TerminalMode::TakeAgain() const {
+  // Entered twice over, the alternate screen would forget where the main screen's cursor stood.
+  return SetModes(Raw(original_)) && WriteToTerminal(kMainScreen) && WriteToTerminal(kEnterScreen);
 }
 
 void TerminalMode::RestoreAndDie(int signal) {

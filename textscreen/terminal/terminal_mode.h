@@ -25,7 +25,7 @@ class TerminalMode {
 
   // Sets the modes again, after another program has had the terminal. Returns false when the
   // terminal is gone.
-  bool Take() const;
+  bool TakeAgain() const;
 
  private:
   static void RestoreAndDie(int signal);
