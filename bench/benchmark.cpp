@@ -1,32 +1,36 @@
-// Times SORT and FIND RECORD against yardsticks on the same files, in the same run.
+// Times SORT and FIND RECORD in the built cdbase, on a pseudo-terminal, against yardsticks on the
+// same files in the same run.
 
 #include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "recorddb/find_records.h"
 #include "recorddb/profiles/cd_cassette_profile.h"
-#include "recorddb/sort_records.h"
 #include "services/child_process.h"
 #include "services/file_system.h"
-#include "tests/support/scripted_device.h"
+#include "services/random_access_file.h"
+#include "tests/support/pseudo_terminal.h"
 #include "tests/support/temporary_folder.h"
 
 namespace deskbase {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const BuildProfile& kProfile = CdCassetteProfile;
-constexpr int kSortedRecords = 2000;
-constexpr int kSortRounds = 5;
 constexpr int kFindRounds = 21;
 
-using Job = std::function<void()>;
+// Prepares a job, does it, and returns the milliseconds that the job alone has taken.
+using Trial = std::function<double()>;
 using Records = std::vector<Record>;
 
 // Fields of small letters and blanks, filled to a random length.
@@ -50,6 +54,17 @@ void WriteRecordFile(const Records& records) {
   for (const Record& record : records) bytes += record.bytes;
   WriteFile(kProfile.record_file_name, bytes);
   FileSystem::SyncFile(kProfile.record_file_name);
+}
+
+std::string SortedBytes(const Records& records) {
+  // Equal keys stay in the order of their insertion.
+  std::multimap<std::string_view, std::string_view> by_key;
+  for (const Record& record : records) {
+    by_key.emplace(record.View().Field(kProfile.key_field), record.bytes);
+  }
+  std::string bytes;
+  for (const auto& [key, record] : by_key) bytes += record;
+  return bytes;
 }
 
 // A pass moves a record forward by one place at most, and a last pass moves nothing.
@@ -90,15 +105,31 @@ void Grep(const std::string& text) {
   if (ReadFile("count") != "0\n") throw std::runtime_error("grep has not searched the file");
 }
 
-void RunFeature(void (*feature)(Database&), const Script& keys) {
-  ScriptedDevice device;
-  device.Load(keys);
-  Console console(device);
-  Database database{console, kProfile};
-  feature(database);
-}
+// The program, from its first main screen on.
+class Cdbase {
+ public:
+  explicit Cdbase(const std::string& path) : line_(path, kScreenRows, "xterm") {
+    TypeAndAwait("", "MAIN MENU");
+  }
 
-double Milliseconds(const Job& job) {
+  // Only cells that change are sent, so the text must be new on the screen, or in new colours.
+  void TypeAndAwait(const std::string& keys, const std::string& text) {
+    line_.Type(keys);
+    while (output_.find(text) == std::string::npos) {
+      if (output_.find("We've got a problem") != std::string::npos || line_.PollEnd()) {
+        throw std::runtime_error("cdbase has failed before it showed \"" + text + '"');
+      }
+      output_ += line_.Read(1s);
+    }
+    output_.erase(0, output_.find(text) + text.size());
+  }
+
+ private:
+  PseudoTerminal line_;
+  std::string output_;  // Since the text awaited last.
+};
+
+double Milliseconds(const std::function<void()>& job) {
   const auto start = std::chrono::steady_clock::now();
   job();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
@@ -110,16 +141,37 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+// From Enter to the main screen.
+double TimeSort(const std::string& program, const Records& records) {
+  WriteRecordFile(records);
+  Cdbase cdbase(program);
+  cdbase.TypeAndAwait("\033[B\033[B\033[B", "SORT");
+  const double time = Milliseconds([&] {
+    cdbase.TypeAndAwait("\r", "Sorting...");
+    cdbase.TypeAndAwait("", "FIND RECORD");
+  });
+  if (ReadFile(kProfile.record_file_name) != SortedBytes(records)) {
+    throw std::runtime_error("the file has not come out sorted");
+  }
+  return time;
+}
+
+// From the first key of the text to the first of the tones at the end of the file.
+double TimeFind(const std::string& program, const std::string& text) {
+  Cdbase cdbase(program);
+  cdbase.TypeAndAwait("\r", "Enter search string");
+  const double time = Milliseconds([&] { cdbase.TypeAndAwait(text + '\r', "\a"); });
+  cdbase.TypeAndAwait("", "MATCH NOT FOUND");
+  return time;
+}
+
 // The two take turns, so that a change in the machine's load meets both.
-void Compare(const std::string& title, int rounds, const Job& prepare, const Job& ours,
-             const Job& yardstick) {
+void Compare(const std::string& title, int rounds, const Trial& ours, const Trial& yardstick) {
   std::vector<double> our_times;
   std::vector<double> yardstick_times;
   for (int round = 0; round < rounds; ++round) {
-    prepare();
-    our_times.push_back(Milliseconds(ours));
-    prepare();
-    yardstick_times.push_back(Milliseconds(yardstick));
+    our_times.push_back(ours());
+    yardstick_times.push_back(yardstick());
   }
   const double our_time = Median(our_times);
   const double yardstick_time = Median(yardstick_times);
@@ -127,43 +179,45 @@ void Compare(const std::string& title, int rounds, const Job& prepare, const Job
               our_time / yardstick_time);
 }
 
-void CompareSort() {
-  const Records records = RandomRecords(kSortedRecords);
+void CompareSort(const std::string& program, int count, int rounds) {
+  const Records records = RandomRecords(count);
   const int passes = PassesToSort(records);
   Compare(
-      "SORT of " + std::to_string(kSortedRecords) + " records / " + std::to_string(passes) +
+      "SORT of " + std::to_string(count) + " records / " + std::to_string(passes) +
           " times copy, delete and rename",
-      kSortRounds, [&] { WriteRecordFile(records); }, [] { RunFeature(SortRecords, {}); },
-      [&] { CopyDeleteAndRename(passes); });
+      rounds, [&] { return TimeSort(program, records); },
+      [&] {
+        WriteRecordFile(records);
+        return Milliseconds([&] { CopyDeleteAndRename(passes); });
+      });
 }
 
 // No record holds the text, so both read the whole file.
-void CompareFind(const std::string& text) {
+void CompareFind(const std::string& program, const std::string& text) {
   Compare(
-      "FIND RECORD of \"" + text + "\" in 32767 records / LC_ALL=C grep -aic", kFindRounds, [] {},
-      [&] {
-        RunFeature(FindRecords, {text, kEnter, kEnter});
-      },
-      [&] { Grep(text); });
+      "FIND RECORD of \"" + text + "\" in 32767 records / LC_ALL=C grep -aic", kFindRounds,
+      [&] { return TimeFind(program, text); }, [&] { return Milliseconds([&] { Grep(text); }); });
 }
 
-void RunBenchmark() {
+void RunBenchmark(const std::string& program) {
   const TemporaryFolder folder;
-  const EnvironmentVariable built_in_interpreter("COMSPEC", std::nullopt);
   const EnvironmentVariable plain_locale("LC_ALL", "C");
 
-  CompareSort();
+  CompareSort(program, 500, /*rounds=*/21);
+  CompareSort(program, 2000, /*rounds=*/9);
+  CompareSort(program, 10000, /*rounds=*/1);
   WriteRecordFile(RandomRecords(kLastRecordNumber));
   for (const char* text : {"Beethoven", "No 9", " the ninth", "Symphony No 5 in C minor"})
-    CompareFind(text);
+    CompareFind(program, text);
 }
 
 }  // namespace
 }  // namespace deskbase
 
-int main() {
+int main(int count, char** arguments) {
   try {
-    deskbase::RunBenchmark();
+    if (count != 2) throw std::invalid_argument("it takes the path of cdbase");
+    deskbase::RunBenchmark(std::filesystem::absolute(arguments[1]));
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "The benchmark has failed: %s\n", failure.what());
     return 1;

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <sys/types.h>
-#include <termios.h>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "services/file_descriptor.h"
+#include "tests/support/pseudo_terminal.h"
 #include "tests/support/virtual_terminal.h"
 
 namespace deskbase {
@@ -19,14 +18,11 @@ std::string PathOfProgram(const std::string& name);
 class RunningProgram {
  public:
   explicit RunningProgram(const std::string& name, int rows = 25, const char* term = "xterm");
-  RunningProgram(const RunningProgram&) = delete;
-  RunningProgram& operator=(const RunningProgram&) = delete;
-  ~RunningProgram();
 
-  void Type(std::string_view bytes);
-  void Signal(int signal) const;
+  void Type(std::string_view bytes) { line_.Type(bytes); }
+  void Signal(int signal) const { line_.Signal(signal); }
   void Resize(int rows, int columns);
-  void CloseTerminal();
+  void CloseTerminal() { line_.Close(); }
   // Stops the program, and then uses the terminal as a shell would.
   void StopForShell();
 
@@ -40,24 +36,19 @@ class RunningProgram {
 
   // Whether the modes, the screen and the cursor are as the program found them.
   bool IsTerminalRestored() const;
-  // Typed bytes that nobody has read yet.
-  int UnreadInput() const;
+  int UnreadInput() const { return line_.UnreadInput(); }
 
   Screen Seen() const { return terminal_.Seen(); }
   const VirtualTerminal& terminal() const { return terminal_; }
   // Every byte that the program has sent.
   const std::string& output() const { return output_; }
-  pid_t id() const { return id_; }
+  pid_t id() const { return line_.id(); }
 
  private:
   bool TakeOutput();
 
   VirtualTerminal terminal_;
-  FileDescriptor our_side_;
-  FileDescriptor program_side_;
-  termios modes_before_{};
-  pid_t id_ = 0;
-  std::optional<int> end_;
+  PseudoTerminal line_;
   std::string output_;
   std::size_t shown_length_ = 0;
 };
