@@ -8,8 +8,9 @@ namespace deskbase {
 void SortWorkFile::Open() {
   const BuildProfile& profile = database_.profile;
   pass_is_complete_ = false;
-  FileSystem::CreateSuccessor(profile.work_file_name, profile.record_file_name).Close();
-  database_.second_file.Open(profile.work_file_name, profile.RecordLength());
+  database_.second_file.Adopt(
+      FileSystem::CreateSuccessor(profile.work_file_name, profile.record_file_name),
+      profile.RecordLength());
 }
 
 void SortWorkFile::ReplaceRecordFile() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "services/file_descriptor.h"
 #include "services/program_error.h"
 #include "services/random_access_file.h"
 #include "services/text_file.h"
@@ -14,8 +15,13 @@ namespace deskbase {
 
 class FileSlot {
  public:
-  // Each of these closes what the slot held before.
+  FileSlot() = default;
+  FileSlot(const FileSlot&) = delete;
+  FileSlot& operator=(const FileSlot&) = delete;
+
+  // Each of these closes what the slot held before. Open creates a missing file empty.
   RandomAccessFile& Open(std::string_view name, std::size_t record_length);
+  RandomAccessFile& Adopt(FileDescriptor file, std::size_t record_length);
   TextFile::Reader& OpenForReading(std::string_view name);
   TextFile::Writer& OpenForWriting(std::string_view name);
 
@@ -37,8 +43,9 @@ class FileSlot {
   using OpenFile = std::variant<RandomAccessFile, TextFile::Reader, TextFile::Writer>;
 
   template <typename File, typename... Arguments>
-  File& OpenAs(Arguments... arguments);
+  File& OpenAs(Arguments&&... arguments);
 
+  RandomAccessFile::Buffers buffers_;  // Lent to one file after another.
   std::unique_ptr<OpenFile> file_;
 };
 

@@ -82,7 +82,7 @@ void RenameFile(std::string_view old_name, std::string_view new_name) {
 
 FileDescriptor CreateSuccessor(std::string_view name, std::string_view model) {
   RemoveLeftover(name);
-  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL;
+  constexpr int kFlags = O_RDWR | O_CREAT | O_EXCL;
   const std::optional<FileStatus> status = StatusOf(model);
   if (!status) return FileDescriptor::Open(name, kFlags);
 

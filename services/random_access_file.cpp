@@ -1,7 +1,5 @@
 #include "services/random_access_file.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -17,10 +15,15 @@ std::size_t ReadLengthFor(std::size_t record_length) {
 
 }  // namespace
 
-RandomAccessFile::RandomAccessFile(std::string_view name, std::size_t record_length)
-    : file_(FileDescriptor::Open(name, O_RDWR | O_CREAT)),
+RandomAccessFile::RandomAccessFile(FileDescriptor file, std::size_t record_length, Buffers& buffers)
+    : file_(std::move(file)),
       record_length_(record_length),
-      read_{.bytes = std::string(ReadLengthFor(record_length), '\0')} {}
+      read_{buffers.reading},
+      unwritten_{buffers.writing} {
+  read_.bytes.resize(ReadLengthFor(record_length));
+  std::fill_n(read_.bytes.begin(), record_length, '\0');  // The record buffer.
+  unwritten_.bytes.clear();
+}
 
 std::string_view RandomAccessFile::ReadRecord(std::int32_t number) {
   const std::int64_t offset = OffsetOf(number);
@@ -89,8 +92,9 @@ void RandomAccessFile::WriteOut(std::size_t count) {
     file_.WriteAt(unwritten_.offset, std::string_view(unwritten_.bytes).substr(0, count));
   } catch (const ProgramError&) {
     // What has been reported as lost must not be written later after all.
-    const Block lost = std::exchange(unwritten_, {});
-    if (lost.End() > length_before_writes_) file_.Truncate(length_before_writes_);
+    const std::int64_t lost_end = unwritten_.End();
+    unwritten_.bytes.clear();
+    if (lost_end > length_before_writes_) file_.Truncate(length_before_writes_);
     throw;
   }
   unwritten_.bytes.erase(0, count);

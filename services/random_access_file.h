@@ -15,8 +15,14 @@ class RandomAccessFile {
  public:
   static constexpr std::size_t kBlockSize = std::size_t{64} * 1024;
 
-  // A missing file is created empty.
-  RandomAccessFile(std::string_view name, std::size_t record_length);
+  // The memory for the blocks. It outlives a file, so that the next one need not allocate it again.
+  struct Buffers {
+    std::string reading;
+    std::string writing;
+  };
+
+  // The file has the buffers to itself for as long as it lives.
+  RandomAccessFile(FileDescriptor file, std::size_t record_length, Buffers& buffers);
 
   // Bytes beyond the end of the file read as NUL. Returns the record buffer.
   std::string_view ReadRecord(std::int32_t number);
@@ -43,8 +49,8 @@ class RandomAccessFile {
   struct Block {
     std::int64_t End() const { return offset + static_cast<std::int64_t>(bytes.size()); }
 
+    std::string& bytes;
     std::int64_t offset = 0;
-    std::string bytes;
   };
 
   std::int64_t OffsetOf(std::int32_t number) const;

@@ -49,6 +49,17 @@ TEST_F(Files, KeepRecordsApartAcrossBlocks) {
   EXPECT_EQ(fs::file_size("data"), 257000U);
 }
 
+TEST_F(Files, InheritNothingFromTheFileBeforeThemInTheirSlot) {
+  WriteFile("first", "aaaa");
+  slot.Open("first", 4).ReadRecord(1);
+  slot.Records().WriteRecord(1, "lost");
+  slot.Abandon();
+
+  EXPECT_EQ(slot.Open("second", 4).record_buffer(), "\0\0\0\0"s);
+  slot.Close();
+  EXPECT_EQ(ReadFile("second"), "");
+}
+
 TEST_F(Files, RaiseTheirErrorNumbers) {
   EXPECT_EQ(ErrorOf([&] { slot.Records(); }), 52);
   EXPECT_EQ(ErrorOf([&] { slot.OpenForReading("data"); }), 53);
