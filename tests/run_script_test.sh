@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
 # Tests ./run, with stand-ins for the build, the program and the spooler.
-set -euo pipefail
-trap 'echo "failed: $BASH_COMMAND" >&2' ERR
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/support/script_test.sh"
 
-stand_in() { printf '#!/bin/sh\n%s\n' "$2" >"$1" && chmod +x "$1"; }
-mkdir -p tools tree/build/release/bin
+mkdir -p tree/build/release/bin
 cp -R "$1/run" "$1/scripts" tree
 touch tree/build/release/Makefile
 stand_in tools/cmake 'echo "up to date"'
 stand_in tools/lpstat 'echo "no system default destination"'
 stand_in tree/build/release/bin/bookbase 'LC_ALL=C ls'
 stand_in tree/build/release/bin/dateinfo 'ls'
-export PATH=$work/tools:$PATH XDG_DATA_HOME=$work/data
+export XDG_DATA_HOME=$work/data
 
 # A first run names the folder, says nothing else, and lays everything out.
 books=$work/data/deskbase/bookbase
