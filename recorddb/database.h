@@ -19,7 +19,7 @@ struct Database {
   Console& console;
   const BuildProfile& profile;
   RecordFile record_file{profile};
-  FileSlot second_file{};  // The counter file in ADD RECORD, the work file in SORT.
+  FileSlot second_file;  // The counter file in ADD RECORD, the work file in SORT.
   BrowseState browse_state{};
 };
 

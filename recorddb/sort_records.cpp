@@ -1,5 +1,7 @@
 #include "recorddb/sort_records.h"
 
+#include <compare>
+
 #include "recorddb/sort_work_file.h"
 #include "services/text_operations.h"
 #include "textscreen/boxes.h"

@@ -55,7 +55,7 @@ void FileDescriptor::WriteAt(std::int64_t offset, std::string_view bytes) const 
 }
 
 std::int64_t FileDescriptor::Length() const {
-  struct stat status {};
+  struct stat status{};
   if (fstat(number_, &status) == -1) throw FileError(errno);
   return status.st_size;
 }

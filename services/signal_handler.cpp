@@ -6,7 +6,7 @@
 namespace deskbase {
 
 SignalHandler::SignalHandler(const std::vector<int>& signals, void (*handler)(int)) {
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   for (const int signal : signals) {

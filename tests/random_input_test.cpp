@@ -107,7 +107,9 @@ TEST(RandomInput, NeitherCrashesNorHangsNorShortensACatalogue) {
           },
           script);
     } catch (const Break&) {
+      SUCCEED() << "random keys may break off";
     } catch (const ProgramEnd&) {
+      SUCCEED() << "a random counter may run ahead";
     }
     ASSERT_GE(ReadFile(build.record_file).size() / build.record_length, whole_records) << run;
   }

@@ -1,6 +1,7 @@
 #include "textscreen/line_input.h"
 
 #include <algorithm>
+#include <concepts>
 #include <optional>
 #include <vector>
 

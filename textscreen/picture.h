@@ -49,7 +49,7 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 
   char code = ' ';  // In code page 437.
-  Attribute attribute{};
+  Attribute attribute;
 };
 
 // The scan lines that the cursor covers, of the cell's 0 to 7.

@@ -71,10 +71,9 @@ TEST_F(Form, FollowsEachKey) {
 
 TEST_F(Form, HandsBackCleanTextsWhenAccepted) {
   fields[2].text = "\0a\0b\0"s;
-  EXPECT_TRUE(Edit({kEnter, kEnter, kIns, kEnd, Then([&] {
-                      EXPECT_EQ(SeenCursor(), (Cursor{{4, 16}, true, {4, 7}}));
-                    }),
-                    kEnter}));
+  EXPECT_TRUE(
+      Edit({kEnter, kEnter, kIns, kEnd,
+            Then([&] { EXPECT_EQ(SeenCursor(), (Cursor{{4, 16}, true, {4, 7}})); }), kEnter}));
   EXPECT_EQ(fields[0].text, " abc");
   EXPECT_EQ(fields[1].text, "1234");
   EXPECT_EQ(fields[2].text, " a b");

@@ -5,9 +5,8 @@
 #include <poll.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <numeric>
+#include <map>
 #include <random>
 
 #include "recorddb/browse_records.h"
@@ -25,21 +24,21 @@ TEST(SortRecords, OrdersByTheKeysBytesAndKeepsEqualKeysInOrder) {
   const std::vector<std::string> keys{"b", "B", "Ba", "\x82", "", {'\0'}, "a", "B ", "Z"};
   for (const Build& build : kBuilds) {
     std::mt19937 random(2);
-    std::vector<std::string> records(300);  // More than one block.
-    for (int mark = 999; std::string & record : records) {
-      record = build.RecordWith(keys[random() % keys.size()], std::to_string(mark--));
+    std::string records;
+    std::map<std::string, std::string> records_by_key;
+    for (int mark = 999; mark >= 700; --mark) {  // More than one block.
+      const std::string key = Padded(keys[random() % keys.size()], build.key_width);
+      const std::string record = build.RecordWith(key, std::to_string(mark));
+      records += record;
+      records_by_key[key] += record;
     }
-    const auto joined = [&] {
-      return std::accumulate(records.begin(), records.end(), std::string());
-    };
     Catalogue catalogue(build);
-    catalogue.SetRecords(joined());
+    catalogue.SetRecords(records);
     EXPECT_TRUE(catalogue.Run(SortRecords));
 
-    std::ranges::stable_sort(records, {}, [&](const std::string& record) {
-      return record.substr(build.key_offset, build.key_width);
-    });
-    EXPECT_TRUE(catalogue.Records() == joined()) << build.record_file;
+    std::string sorted;
+    for (const auto& [key, of_that_key] : records_by_key) sorted += of_that_key;
+    EXPECT_TRUE(catalogue.Records() == sorted) << build.record_file;
     EXPECT_THAT(FileNames(), UnorderedElementsAre(build.record_file, build.counter_file));
   }
 }

@@ -9,7 +9,6 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <stdexcept>
 
 #include "services/program_error.h"
@@ -23,7 +22,7 @@ constexpr int kFirstEndingStatus = 70;
 [[noreturn]] void End(Ending ending) { _exit(kFirstEndingStatus + static_cast<int>(ending)); }
 
 struct stat StatusOf(int descriptor) {
-  struct stat status {};
+  struct stat status{};
   fstat(descriptor, &status);
   return status;
 }
@@ -80,6 +79,19 @@ Disturbance* disturbance = nullptr;
 Journal* journal = nullptr;
 int chmod_error = 0;
 
+// Gives one of them a value for as long as the code runs.
+template <typename Value>
+void RunWith(Value& setting, Value value, const std::function<void()>& code) {
+  setting = value;
+  try {
+    code();
+  } catch (...) {
+    setting = {};
+    throw;
+  }
+  setting = {};
+}
+
 bool Fails() { return disturbance != nullptr && disturbance->Strikes(); }
 
 void Note(const std::string& call, const std::string& names) {
@@ -115,19 +127,12 @@ Ending RunWithFault(Fault fault, int step, const std::function<void()>& code) {
 }
 
 void RunWithoutChmod(int system_error, const std::function<void()>& code) {
-  struct Refusal {
-    explicit Refusal(int error) { chmod_error = error; }
-    ~Refusal() { chmod_error = 0; }
-  } const refusal(system_error);
-  code();
+  RunWith(chmod_error, system_error, code);
 }
 
 std::vector<std::string> DiskChangesOf(const std::function<void()>& code) {
-  struct OpenJournal : Journal {
-    OpenJournal() { journal = this; }
-    ~OpenJournal() { journal = nullptr; }
-  } kept;
-  code();
+  Journal kept;
+  RunWith(journal, &kept, code);
   return kept.changes;
 }
 

@@ -1,7 +1,5 @@
 #include "tests/support/temporary_folder.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
+#include <system_error>
 
 namespace deskbase {
 namespace {
@@ -69,8 +71,8 @@ struct Parameters {
 
 std::optional<int> ParsePositive(std::string_view digits) {
   int number = 0;
-  const char* const end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, number);
+  const char* const end = std::to_address(digits.end());
+  const auto [stop, error] = std::from_chars(std::to_address(digits.begin()), end, number);
   if (error != std::errc() || stop != end || number < 1) return std::nullopt;
   return number;
 }

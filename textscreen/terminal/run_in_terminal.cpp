@@ -29,7 +29,7 @@ int RunToItsEnd(Terminal& terminal, const std::function<void(Console&)>& program
     // The keys typed ahead were meant for us, not for the shell. A terminal that is gone has none.
     tcflush(STDIN_FILENO, TCIFLUSH);
     terminal.Release();
-    std::cout << request.what() << std::endl;
+    std::cout << request.what() << '\n';
     return kBreakStatus;
   }
   return EXIT_SUCCESS;
