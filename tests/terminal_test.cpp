@@ -193,8 +193,7 @@ TEST_F(InATerminal, NoKeyTypedAheadWipesTheErrorBox) {
   ASSERT_TRUE(AwaitBar(program, 10));
   program.Type("O\rn\033");  // Esc is not known to be a whole key when it is read.
   ASSERT_TRUE(program.AwaitText("FILE NOT FOUND"));
-  // The first key closes the box. Were that closed already, the bar would end a row higher.
-  program.Type("HPP");
+  program.Type("\rPP");  // Were the box closed already, Enter would start FIND RECORD.
   EXPECT_TRUE(AwaitBar(program, 12));
 }
 
